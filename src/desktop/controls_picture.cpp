@@ -1,6 +1,7 @@
 #include "controls_picture.h"
 
 #include "copy_bands.h"
+#include "status_caption.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -21,7 +22,8 @@ namespace {
 // blinks unseen, nor for controls that paint themselves.
 bool lookKnown(const QWidget& control) {
     const QMetaObject* kind = control.metaObject();
-    return kind == &QLabel::staticMetaObject || kind == &QFrame::staticMetaObject ||
+    return kind == &QLabel::staticMetaObject || kind == &StatusCaption::staticMetaObject ||
+           kind == &QFrame::staticMetaObject ||
            kind == &QPushButton::staticMetaObject || kind == &QRadioButton::staticMetaObject ||
            kind == &QScrollBar::staticMetaObject;
 }
@@ -62,7 +64,7 @@ std::optional<ControlLook> lookOf(const QWidget& control) {
         return look;
     }
     look.frameStyle = static_cast<const QFrame&>(control).frameStyle();
-    if (kind == &QLabel::staticMetaObject) {
+    if (kind == &QLabel::staticMetaObject || kind == &StatusCaption::staticMetaObject) {
         const auto& label = static_cast<const QLabel&>(control);
         look.text = label.text();
         look.pixmap = label.pixmap().cacheKey();
@@ -88,14 +90,15 @@ void ControlsPicture::repaint(QWidget& form, const QRegion& part) {
     const QRegion within = part & image_.rect();
     if (within.isEmpty()) return;
     const std::vector<Shown> shown = shownControls(form, within.boundingRect());
-    const Comparison compared = compare(shown, within.boundingRect());
-    paint(form, shown, within - (compared.unchanged - compared.changed));
+    const Comparison compared = compare(form, shown, within.boundingRect());
+    paint(form, shown, within - (compared.unchanged - compared.changed), compared);
 }
 
 QRegion ControlsPicture::repaintChanged(QWidget& form) {
     const std::vector<Shown> shown = shownControls(form, image_.rect());
-    const QRegion changed = compare(shown, image_.rect()).changed & image_.rect();
-    paint(form, shown, changed);
+    const Comparison compared = compare(form, shown, image_.rect());
+    const QRegion changed = compared.changed & image_.rect();
+    paint(form, shown, changed, compared);
     return changed;
 }
 
@@ -172,12 +175,14 @@ QRectF ControlsPicture::scaledToPicture(const QWidget& form, const QRect& at) co
 
 bool ControlsPicture::paintsOwnBackground(const QWidget& control) {
     const QMetaObject* kind = control.metaObject();
+    if (kind == &StatusCaption::staticMetaObject) return true;
     return (kind == &QLabel::staticMetaObject || kind == &QFrame::staticMetaObject) &&
            control.testAttribute(Qt::WA_StyledBackground) &&
            control.palette().brush(control.backgroundRole()).isOpaque();
 }
 
-ControlsPicture::Comparison ControlsPicture::compare(const std::vector<Shown>& shown,
+ControlsPicture::Comparison ControlsPicture::compare(const QWidget& form,
+                                                     const std::vector<Shown>& shown,
                                                      const QRect& area) {
     Comparison compared;
     std::vector<const QWidget*> stillShown;
@@ -195,7 +200,14 @@ ControlsPicture::Comparison ControlsPicture::compare(const std::vector<Shown>& s
             continue;
         }
         QRegion changed(each->onPicture);
-        if (painted != painted_.end()) changed += painted->second.onPicture;
+        if (painted != painted_.end()) {
+            if (const std::optional<QRegion> texts = textChange(form, *each, painted->second)) {
+                changed = *texts;
+                compared.textChanges.emplace(each->control, *texts);
+            } else {
+                changed += painted->second.onPicture;
+            }
+        }
         compared.changed += changed - hiddenByUnchanged;
     }
     for (auto it = painted_.begin(); it != painted_.end();) {
@@ -209,8 +221,25 @@ ControlsPicture::Comparison ControlsPicture::compare(const std::vector<Shown>& s
     return compared;
 }
 
+std::optional<QRegion> ControlsPicture::textChange(const QWidget& form, const Shown& now,
+                                                   const Painted& before) const {
+    const auto* caption = qobject_cast<const StatusCaption*>(now.control);
+    if (!caption || !before.look || !now.look || before.onPicture != now.onPicture)
+        return std::nullopt;
+    ControlLook withNewText = *before.look;
+    withNewText.text = now.look->text;
+    if (!(withNewText == *now.look)) return std::nullopt;
+    const QPoint inForm = caption->mapTo(&form, QPoint());
+    QRegion texts;
+    for (const QString& text : {before.look->text, now.look->text}) {
+        const QRect ink = caption->inkArea(text);
+        if (!ink.isEmpty()) texts += onPicture(form, ink.translated(inForm));
+    }
+    return texts & now.onPicture;
+}
+
 void ControlsPicture::paint(QWidget& form, const std::vector<Shown>& shown,
-                            const QRegion& cleared) {
+                            const QRegion& cleared, const Comparison& compared) {
     if (cleared.isEmpty()) return;
     QRegion controls;
     for (const Shown& each : shown)
@@ -261,6 +290,20 @@ void ControlsPicture::paint(QWidget& form, const std::vector<Shown>& shown,
             const QRect inFormAt(control->mapTo(&form, QPoint()), control->size());
             const QRegion inControl = inForm & inFormAt;
             if (inControl.isEmpty()) continue;
+            if (const auto* caption = qobject_cast<const StatusCaption*>(control)) {
+                // Drawn straight from its glyphs, without a paint of the widget, and cut at
+                // the edges of the boxes that hold it, as they would cut it.
+                QRect shows = inFormAt;
+                for (const QWidget* holder = control->parentWidget(); holder && holder != &form;
+                     holder = holder->parentWidget())
+                    shows &= QRect(holder->mapTo(&form, QPoint()), holder->size());
+                formPainter.save();
+                formPainter.setClipRegion(inControl & shows);
+                formPainter.translate(inFormAt.topLeft());
+                caption->paintCaption(formPainter);
+                formPainter.restore();
+                continue;
+            }
             // As a part of the form: its background only where it paints one itself.
             control->render(&formPainter, inControl.boundingRect().topLeft(),
                             inControl.translated(-inFormAt.topLeft()), QWidget::DrawChildren);
@@ -270,7 +313,7 @@ void ControlsPicture::paint(QWidget& form, const std::vector<Shown>& shown,
         inBands(rect, [&](const QRect& band) {
             painter.drawImage(band.topLeft(), fresh, band.translated(-bounds.topLeft()));
         });
-    notePainted(shown, drawn);
+    notePainted(shown, drawn, compared);
 }
 
 std::size_t ControlsPicture::paintedFrom(const std::vector<Shown>& shown, std::size_t holder,
@@ -285,12 +328,15 @@ std::size_t ControlsPicture::paintedFrom(const std::vector<Shown>& shown, std::s
     return holder;
 }
 
-void ControlsPicture::notePainted(const std::vector<Shown>& shown, const QRegion& drawn) {
+void ControlsPicture::notePainted(const std::vector<Shown>& shown, const QRegion& drawn,
+                                  const Comparison& compared) {
     for (const Shown& each : shown) {
         if (!drawn.intersects(each.onPicture)) continue;
         Painted& painted = painted_[each.control];
         painted.onPicture = each.onPicture;
-        if ((QRegion(each.onPicture) - drawn).isEmpty())
+        const auto texts = compared.textChanges.find(each.control);
+        if ((QRegion(each.onPicture) - drawn).isEmpty() ||
+            (texts != compared.textChanges.end() && (texts->second - drawn).isEmpty()))
             painted.look = each.look;
         else if (!(painted.look && each.look && *painted.look == *each.look))
             painted.look.reset();

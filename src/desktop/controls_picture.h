@@ -102,6 +102,9 @@ class ControlsPicture {
     struct Comparison {
         QRegion unchanged;
         QRegion changed;
+        // The status captions whose text alone changed, each with the part of the picture where
+        // its old or its new text lies: elsewhere it shows its background either way.
+        std::unordered_map<const QWidget*, QRegion> textChanges;
     };
 
     // The controls shown on the form, bottom first, each followed by those it holds when its own
@@ -131,10 +134,16 @@ class ControlsPicture {
     // hidden since (what lay under them shows again). A change under a control above it that
     // looks as it was painted and paints its whole background changes nothing on the picture
     // and is left out. (The list is bottom first: each control lies under all those after it.)
-    Comparison compare(const std::vector<Shown>& shown, const QRect& area);
+    Comparison compare(const QWidget& form, const std::vector<Shown>& shown, const QRect& area);
+
+    // Where a status caption's old or new text lies on the picture, when its text alone changed
+    // since it was painted.
+    std::optional<QRegion> textChange(const QWidget& form, const Shown& now,
+                                      const Painted& before) const;
 
     // Paints the shown controls anew within the region, clear where none lies.
-    void paint(QWidget& form, const std::vector<Shown>& shown, const QRegion& cleared);
+    void paint(QWidget& form, const std::vector<Shown>& shown, const QRegion& cleared,
+               const Comparison& compared);
 
     // Which control to paint, with all it holds, for the control the form holds at index
     // holder: the one it holds that lies on top wherever the region meets the holder, when that
@@ -142,9 +151,11 @@ class ControlsPicture {
     static std::size_t paintedFrom(const std::vector<Shown>& shown, std::size_t holder,
                                    const QRegion& region);
 
-    // Keeps where each control painted just now lies, and its look when it was painted whole;
-    // one painted only in part with a look other than its last is painted whole the next time.
-    void notePainted(const std::vector<Shown>& shown, const QRegion& drawn);
+    // Keeps where each control painted just now lies, and its look when it was painted whole
+    // (or, for a caption whose text alone changed, wherever its texts lie); one painted only in
+    // part with a look other than its last is painted whole the next time.
+    void notePainted(const std::vector<Shown>& shown, const QRegion& drawn,
+                     const Comparison& compared);
 
     QImage image_;
     // Where the picture holds a control.

@@ -60,6 +60,7 @@ struct ControlSpec {
     TextAlign align = TextAlign::Left;
     bool border = false;      // panels: single border
     bool transparent = false; // labels drawn without their background
+    bool statusCaption = false; // labels of the status row, changed many times a second in play
     bool wordWrap = false;
     bool handCursor = false;           // link labels
     bool filled = false;               // shapes: a filled square rather than an outline

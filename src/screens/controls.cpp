@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "desktop/status_caption.h"
 #include "painted_controls.h"
 
 #include <QCoreApplication>
@@ -131,7 +132,9 @@ QWidget* Controls::create(QWidget* form, const ControlSpec& design) {
     QWidget* parent = design.container ? widget(design.container) : form;
     switch (design.kind) {
     case ControlKind::Label: {
-        QLabel* label = design.handCursor ? new ClickableLabel(parent) : new QLabel(parent);
+        QLabel* label = design.handCursor      ? new ClickableLabel(parent)
+                         : design.statusCaption ? new StatusCaption(parent)
+                                                : new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         const QString caption = translatedText(design);
         label->setProperty(kCaptionProperty, caption);
@@ -212,7 +215,8 @@ void Controls::restyle(const std::string& name) {
         if (fore != kDefaultColour) style += QStringLiteral("color:%1;").arg(colour(fore));
         // A label the colour of its panel lets the panel show through, border included.
         const int ownBack = back == kDefaultColour ? kBlack : back;
-        const bool asItsPanel = s.kind == ControlKind::Label && s.container &&
+        // A status caption paints its whole background itself.
+        const bool asItsPanel = s.kind == ControlKind::Label && s.container && !s.statusCaption &&
                                 ownBack == backColourOrBlack(s.container);
         if (s.transparent || asItsPanel)
             style += QStringLiteral("background:transparent;");
