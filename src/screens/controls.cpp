@@ -282,7 +282,15 @@ QScrollBar* Controls::scrollBar(const std::string& name) const {
 }
 
 void Controls::show(const std::string& name, bool visible) {
-    widget(name)->setVisible(visible);
+    QWidget* control = widget(name);
+    // The form shown in the desktop window keeps its focus in a control hidden with its panel:
+    // the name box would take the keys typed in play and blink its caret unseen, waking the
+    // game twice a second. The focus leaves it, as it leaves a control hidden in a window of
+    // its own; the keys still reach the form.
+    QWidget* focused = control->window()->focusWidget();
+    if (!visible && focused && (focused == control || control->isAncestorOf(focused)))
+        focused->clearFocus();
+    control->setVisible(visible);
 }
 bool Controls::visible(const std::string& name) const {
     return !widget(name)->isHidden();

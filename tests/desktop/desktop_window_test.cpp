@@ -166,6 +166,17 @@ TEST_F(DesktopWindowTest, ARefreshWithACaptionShowsItWithoutAPaintOfTheWindow) {
     }
 }
 
+// In play the start panel is hidden, and the name box with it gives up the keyboard: letters
+// typed in play do not change the name, and its caret does not blink unseen.
+TEST_F(DesktopWindowTest, InPlayTheHiddenNameBoxTakesNoKeys) {
+    QLineEdit* nameBox = onDesktop->controls().textBox("NomeGiocatore");
+    ASSERT_FALSE(onDesktop->controls().visible("Frame1"));
+    EXPECT_NE(onDesktop->focusWidget(), nameBox);
+    QTest::keyClicks(desktop->viewport(), "xy");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nameBox->text().toStdString(), "Anna");
+}
+
 // A change of the form between the game's frames (here a caption set while no tick runs) reaches
 // the screen by itself, at the next display refresh.
 TEST_F(DesktopWindowTest, AChangeOfTheFormWithoutATickReachesTheScreen) {
